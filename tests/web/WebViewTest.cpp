@@ -1,0 +1,191 @@
+// velmor-results serve over HTTP: the pages and their filters, unknown ids, a hostile record, the
+// token, and both engines.
+#include "WebServer.h"
+
+#include "PgServer.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velmor::testing;
+
+namespace {
+
+struct Store {
+    Store() {
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("results.sqlite"));
+    }
+    QByteArray digest() const {
+        QFile f(dir.filePath(QStringLiteral("results.sqlite")));
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    QTemporaryDir dir;
+    QString url;
+};
+
+velmor::results::StoreAddress addressOf(const QString& url) {
+    return std::get<velmor::results::StoreAddress>(velmor::results::parseResultsUrl(url));
+}
+
+int rowsOf(const QByteArray& page) {
+    return static_cast<int>(page.count("<tr><td>"));
+}
+
+// The list, its filters and paging, a record of each kind with its picture and files, a unit's
+// history, the summary, and what is not there: the same answers over either engine.
+void pagesAnswer(const QString& url) {
+    WebServer server({QStringLiteral("--results"), url, QStringLiteral("--listen"),
+                      QStringLiteral("127.0.0.1:0")});
+    ASSERT_FALSE(server.url().isEmpty()) << server.process().readAllStandardError().toStdString();
+
+    const Answer list = server.get(QStringLiteral("/"));
+    ASSERT_EQ(list.status, 200) << list.body.toStdString();
+    EXPECT_EQ(rowsOf(list.body), 50); // 62 records, 50 a page
+    EXPECT_TRUE(list.body.contains("page=1")) << "no link to the older page";
+    EXPECT_EQ(rowsOf(server.get(QStringLiteral("/?page=1")).body), 12);
+    EXPECT_TRUE(list.headers.contains("Content-Security-Policy: default-src 'none'"));
+
+    // Each filter alone, then together; dates are UTC days, "to" includes its day.
+    const std::pair<const char*, int> filtered[] = {
+        {"/?unit=PSU-1", 15},    {"/?model=ATX-650", 30},
+        {"/?bench=bench-3", 1},  {"/?operator=A.%20Petrov", 50},
+        {"/?verdict=fail", 20},  {"/?verdict=pass", 40},
+        {"/?kind=session", 1},   {"/?from=2026-12-02&to=2026-12-02", 21},
+        {"/?to=2026-12-01", 20}, {"/?unit=PSU-1&model=ATX-650&verdict=pass&bench=bench-2", 10},
+        {"/?name=escaped", 1}};
+    for (const auto& [path, rows] : filtered) {
+        const Answer a = server.get(QString::fromLatin1(path));
+        EXPECT_EQ(a.status, 200) << path;
+        EXPECT_EQ(rowsOf(a.body), rows) << path;
+    }
+    for (const char* bad : {"/?verdict=maybe", "/?from=yesterday", "/?page=-1", "/?kind=run"})
+        EXPECT_EQ(server.get(QString::fromLatin1(bad)).status, 400) << bad;
+
+    const QString sweep = QStringLiteral("/record/aa000000-0000-4000-8000-000000000000");
+    const Answer record = server.get(sweep);
+    ASSERT_EQ(record.status, 200);
+    EXPECT_TRUE(record.body.contains("map.png") && record.body.contains("fail") &&
+                record.body.contains("PSU-0"));
+    const Answer map = server.get(sweep + QStringLiteral("/map.png"));
+    EXPECT_EQ(map.status, 200);
+    EXPECT_TRUE(map.body.startsWith("\x89PNG"));
+    EXPECT_TRUE(server.get(sweep + QStringLiteral("/report.pdf")).body.startsWith("%PDF"));
+    EXPECT_TRUE(server.get(sweep + QStringLiteral("/export.csv")).body.startsWith("row,column"));
+    const QString session = QStringLiteral("/record/bb000000-0000-4000-8000-000000000000");
+    const Answer s = server.get(session);
+    EXPECT_EQ(s.status, 200);
+    EXPECT_TRUE(s.body.contains("Readings: 5")) << s.body.toStdString();
+    EXPECT_TRUE(server.get(session + QStringLiteral("/export.csv")).body.startsWith("at,b1"));
+    EXPECT_EQ(server.get(session + QStringLiteral("/map.png")).status, 404);
+
+    const Answer unit = server.get(QStringLiteral("/unit?serial=PSU-1"));
+    EXPECT_EQ(unit.status, 200);
+    EXPECT_EQ(unit.body.count("  sweep  "), 15) << unit.body.toStdString();
+    const Answer summary = server.get(QStringLiteral("/summary"));
+    EXPECT_EQ(summary.status, 200);
+    EXPECT_TRUE(summary.body.contains("ATX-650")) << summary.body.toStdString();
+
+    // Unknown, malformed and traversing ids, unknown pages and files.
+    for (const char* missing :
+         {"/record/0123abcd", "/record/not-an-id", "/record/..%2F..%2Fetc%2Fpasswd",
+          "/record/aa000000-0000-4000-8000-000000000000/secret.txt", "/nothing",
+          "/record/dd000000-0000-4000-8000-000000000000/map.png"})
+        EXPECT_EQ(server.get(QString::fromLatin1(missing)).status, 404) << missing;
+}
+
+} // namespace
+
+TEST(WebViewTest, PagesFiltersAndUnknownIdsOnSqlite) {
+    Store store;
+    ASSERT_EQ(fillStore(addressOf(store.url)), std::nullopt);
+    const QByteArray before = store.digest();
+    pagesAnswer(store.url);
+    EXPECT_EQ(store.digest(), before) << "serving changed the store";
+}
+
+TEST(WebViewTest, PagesFiltersAndUnknownIdsOnPostgres) {
+    Store home;
+    PgServer pg;
+    ASSERT_EQ(pg.start(), std::nullopt);
+    ASSERT_EQ(fillStore(addressOf(pg.url())), std::nullopt);
+    pagesAnswer(pg.url());
+}
+
+// A record whose texts are markup shows them as text, and its files keep to their folder.
+TEST(WebViewTest, HostileRecordIsEscaped) {
+    Store store;
+    ASSERT_EQ(fillStore(addressOf(store.url)), std::nullopt);
+    WebServer server({QStringLiteral("--results"), store.url, QStringLiteral("--listen"),
+                      QStringLiteral("127.0.0.1:0")});
+    ASSERT_FALSE(server.url().isEmpty());
+    const QString hostile = QStringLiteral("/record/cc000000-0000-4000-8000-000000000000");
+    for (const QString& path :
+         {QStringLiteral("/?unit=%3Cscript%3Ealert(1)%3C%2Fscript%3E"), hostile,
+          QStringLiteral("/unit?serial=%3Cscript%3Ealert(1)%3C%2Fscript%3E")}) {
+        const Answer a = server.get(path);
+        EXPECT_EQ(a.status, 200) << path.toStdString();
+        EXPECT_FALSE(a.body.contains("<script") || a.body.contains("<img src=x") ||
+                     a.body.contains("<b>bench"))
+            << a.body.toStdString();
+        EXPECT_TRUE(a.body.contains("&lt;script&gt;alert(1)&lt;/script&gt;")) << path.toStdString();
+    }
+    EXPECT_TRUE(server.get(hostile).body.contains("O&#39;Brien &amp; Co"));
+    const Answer pdf = server.get(hostile + QStringLiteral("/report.pdf"));
+    EXPECT_TRUE(pdf.body.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.headers.contains("filename=\".._.._escaped.pdf\""))
+        << pdf.headers.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(store.dir.filePath(QStringLiteral("../escaped.pdf"))));
+}
+
+// Off loopback only with a private token file; then every request shows the token.
+TEST(WebViewTest, TokenGuardsTheView) {
+    Store store;
+    ASSERT_EQ(fillStore(addressOf(store.url)), std::nullopt);
+    {
+        WebServer open({QStringLiteral("--results"), store.url, QStringLiteral("--listen"),
+                        QStringLiteral("0.0.0.0:0")});
+        EXPECT_TRUE(open.url().isEmpty());
+        open.process().waitForFinished(10000);
+        EXPECT_EQ(open.process().exitCode(), 1);
+    }
+    const QString tokenFile = store.dir.filePath(QStringLiteral("token"));
+    QFile file(tokenFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("s3cret-token-of-the-lab\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    {
+        WebServer readable({QStringLiteral("--results"), store.url, QStringLiteral("--listen"),
+                            QStringLiteral("0.0.0.0:0"), QStringLiteral("--token-file"),
+                            tokenFile});
+        EXPECT_TRUE(readable.url().isEmpty()) << "a token others may read was taken";
+    }
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    WebServer server({QStringLiteral("--results"), store.url, QStringLiteral("--listen"),
+                      QStringLiteral("127.0.0.1:0"), QStringLiteral("--token-file"), tokenFile});
+    ASSERT_FALSE(server.url().isEmpty());
+    EXPECT_EQ(server.get(QStringLiteral("/")).status, 401);
+    EXPECT_EQ(
+        server.get(QStringLiteral("/"), "Authorization: Bearer wrong-token-of-the-lab\r\n").status,
+        401);
+    EXPECT_EQ(
+        server.get(QStringLiteral("/record/aa000000-0000-4000-8000-000000000000/map.png")).status,
+        401);
+    EXPECT_EQ(
+        server.get(QStringLiteral("/"), "Authorization: Bearer s3cret-token-of-the-lab\r\n").status,
+        200);
+    EXPECT_EQ(
+        server.get(QStringLiteral("/"), "Cookie: a=b; token=s3cret-token-of-the-lab\r\n").status,
+        200);
+    const Answer query = server.get(QStringLiteral("/?token=s3cret-token-of-the-lab"));
+    EXPECT_EQ(query.status, 200);
+    EXPECT_TRUE(
+        query.headers.contains("Set-Cookie: token=s3cret-token-of-the-lab; Path=/; HttpOnly"));
+}
